@@ -94,9 +94,11 @@ run_tests() {
 DEMO_DIR=
 DEMO_SIM=
 DEMO_SERVER=
+DEMO_FTP=
 stop_demo() {
     [ -n "$DEMO_SIM" ] && kill "$DEMO_SIM" 2>/dev/null && wait "$DEMO_SIM" 2>/dev/null
     [ -n "$DEMO_SERVER" ] && kill "$DEMO_SERVER" 2>/dev/null && wait "$DEMO_SERVER" 2>/dev/null
+    [ -n "$DEMO_FTP" ] && kill "$DEMO_FTP" 2>/dev/null && wait "$DEMO_FTP" 2>/dev/null
     [ -n "$DEMO_DIR" ] && rm -rf "$DEMO_DIR"
     return 0
 }
@@ -158,6 +160,30 @@ start_update_server() {
     echo "Update server on $KESTO_UPDATE_SERVER offers $name (version $version)"
 }
 
+# A local feedback server (pyftpdlib on 127.0.0.1) with a one-time account, so that the feedback
+# program started from the title bar sends its submissions somewhere the user can look at.
+start_feedback_server() {
+    local site=$DEMO_DIR/feedback password
+    password=$(od -An -tx1 -N8 /dev/urandom | tr -d ' \n')
+    mkdir -p "$site/Saybox/KestoWanderer"
+    /usr/bin/python3 -u -m pyftpdlib -i 127.0.0.1 -p 0 -w -d "$site" -u demo -P "$password" \
+        >"$DEMO_DIR/ftp.log" 2>&1 &
+    DEMO_FTP=$!
+    local port=
+    for _ in $(seq 50); do
+        port=$(sed -n 's/.*starting FTP server on 127.0.0.1:\([0-9]*\).*/\1/p' "$DEMO_DIR/ftp.log")
+        [ -n "$port" ] && break
+        sleep 0.1
+    done
+    if [ -z "$port" ]; then
+        echo "The feedback server did not start:" >&2
+        cat "$DEMO_DIR/ftp.log" >&2
+        return 1
+    fi
+    export SAYBOX_FTP_URL=ftp://demo:$password@127.0.0.1:$port
+    echo "Feedback server on 127.0.0.1:$port stores submissions in $site/Saybox/KestoWanderer"
+}
+
 run_demo() {
     DEMO_DIR=$(mktemp -d)
     trap stop_demo EXIT
@@ -171,6 +197,8 @@ run_demo() {
     export FCLINK_EXTRA_PORTS=$DEMO_DIR/fcsim
     log "Starting the local update server"
     start_update_server
+    log "Starting the local feedback server"
+    start_feedback_server
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
         echo "No display: Skydesk is a desktop program and needs one (DISPLAY or WAYLAND_DISPLAY)." >&2
         echo "Run ./build.sh demo from a desktop session, or under a virtual display:" >&2
