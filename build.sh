@@ -103,6 +103,19 @@ stop_demo() {
     return 0
 }
 
+# Prints the port a server started on port 0 reports in its log (found with the sed script), once
+# it is there; after 5 s without one, prints the log to stderr and fails.
+port_from_log() { # log file, sed script
+    local port
+    for _ in $(seq 50); do
+        port=$(sed -n "$2" "$1")
+        [ -n "$port" ] && { echo "$port"; return 0; }
+        sleep 0.1
+    done
+    cat "$1" >&2
+    return 1
+}
+
 # Writes one update-config document: the product name, the newest firmware version (hundredths),
 # the firmware file on the server and the release notes.
 write_update_config() { # file, product name, version, firmware file name, size, server path
@@ -145,17 +158,9 @@ start_update_server() {
     /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" \
         >"$DEMO_DIR/http.log" 2>&1 &
     DEMO_SERVER=$!
-    local port=
-    for _ in $(seq 50); do
-        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\).*/\1/p' "$DEMO_DIR/http.log")
-        [ -n "$port" ] && break
-        sleep 0.1
-    done
-    if [ -z "$port" ]; then
-        echo "The update server did not start:" >&2
-        cat "$DEMO_DIR/http.log" >&2
-        return 1
-    fi
+    local port
+    port=$(port_from_log "$DEMO_DIR/http.log" 's/^Serving HTTP on .* port \([0-9]*\).*/\1/p') ||
+        { echo "The update server did not start" >&2; return 1; }
     export KESTO_UPDATE_SERVER=127.0.0.1:$port
     echo "Update server on $KESTO_UPDATE_SERVER offers $name (version $version)"
 }
@@ -169,17 +174,9 @@ start_feedback_server() {
     /usr/bin/python3 -u -m pyftpdlib -i 127.0.0.1 -p 0 -w -d "$site" -u demo -P "$password" \
         >"$DEMO_DIR/ftp.log" 2>&1 &
     DEMO_FTP=$!
-    local port=
-    for _ in $(seq 50); do
-        port=$(sed -n 's/.*starting FTP server on 127.0.0.1:\([0-9]*\).*/\1/p' "$DEMO_DIR/ftp.log")
-        [ -n "$port" ] && break
-        sleep 0.1
-    done
-    if [ -z "$port" ]; then
-        echo "The feedback server did not start:" >&2
-        cat "$DEMO_DIR/ftp.log" >&2
-        return 1
-    fi
+    local port
+    port=$(port_from_log "$DEMO_DIR/ftp.log" 's/.*starting FTP server on 127.0.0.1:\([0-9]*\).*/\1/p') ||
+        { echo "The feedback server did not start" >&2; return 1; }
     export SAYBOX_FTP_URL=ftp://demo:$password@127.0.0.1:$port
     echo "Feedback server on 127.0.0.1:$port stores submissions in $site/Saybox/KestoWanderer"
 }
