@@ -3,6 +3,7 @@
 #include "ftpserverprocess.h"
 #include "glsayboxclient.h"
 #include "modalanswerer.h"
+#include "refusingport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -108,6 +109,7 @@ private:
 
     QTemporaryDir *dir = nullptr;
     GLSayboxClient *client = nullptr;
+    RefusingPort nobody; // held for the whole suite
 };
 
 void TestGLSayboxClient::initTestCase()
@@ -115,9 +117,8 @@ void TestGLSayboxClient::initTestCase()
     // The tests answer Qt's own file dialog; a platform dialog would not be reachable.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // Submissions go to a port nothing listens on.
-    qputenv("SAYBOX_FTP_URL", QStringLiteral("ftp://nobody:secret@127.0.0.1:%1/")
-                                  .arg(FtpServerProcess::freePort())
-                                  .toUtf8());
+    qputenv("SAYBOX_FTP_URL",
+            QStringLiteral("ftp://nobody:secret@127.0.0.1:%1/").arg(nobody.port()).toUtf8());
 }
 
 void TestGLSayboxClient::init()
